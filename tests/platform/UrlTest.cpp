@@ -1,0 +1,51 @@
+#include <platform/Url.h>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace vantrel {
+namespace {
+
+struct Case {
+    const char16_t *text;
+    const char16_t *scheme;
+    const char16_t *host;
+};
+
+void PrintTo(const Case &row, std::ostream *out) {
+    *out << QString::fromUtf16(row.text).toStdString();
+}
+
+class ValidUrl : public testing::TestWithParam<Case> {};
+
+TEST_P(ValidUrl, KeepsItsTextAndNamesItsParts) {
+    const QString text = QString::fromUtf16(GetParam().text);
+    const auto url = Url::fromString(text);
+    ASSERT_TRUE(url);
+    EXPECT_EQ(url->absoluteString(), text);
+    EXPECT_EQ(url->scheme(), QString::fromUtf16(GetParam().scheme));
+    EXPECT_EQ(url->host(), QString::fromUtf16(GetParam().host));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ValidUrl,
+    testing::Values(Case{u"https://zoom.us/j/1?pwd=a%20b", u"https", u"zoom.us"},
+                    Case{u"HTTPS://Us02Web.ZOOM.us/j/1", u"HTTPS", u"Us02Web.ZOOM.us"},
+                    Case{u"https://user:secret@example.com:8443/a", u"https", u"example.com"},
+                    Case{u"http://[::1]:80/x", u"http", u"::1"},
+                    Case{u"https://bücher.example/straße", u"https", u"bücher.example"},
+                    Case{u"tel:+41441234567", u"tel", u""},
+                    Case{u"mailto:someone@example.com", u"mailto", u""},
+                    Case{u"https://example.com?room=1", u"https", u"example.com"},
+                    Case{u"zoom.us/j/1", u"", u""}, Case{u"tel:", u"tel", u""}));
+
+TEST(Url, IsNotMadeOfTextThatIsNone) {
+    for (const char16_t *text : {u"", u" ", u"https://exa mple.com", u"https://example.com\n",
+                                 u"http://[::1", u"https://example.com:port/"})
+        EXPECT_FALSE(Url::fromString(QString::fromUtf16(text)))
+            << QString::fromUtf16(text).toStdString();
+}
+
+} // namespace
+} // namespace vantrel
