@@ -47,5 +47,28 @@ TEST(Url, IsNotMadeOfTextThatIsNone) {
             << QString::fromUtf16(text).toStdString();
 }
 
+TEST(Url, IsNotMadeOfControlCharacters) {
+    for (const char16_t unit : {0x00, 0x07, 0x1b, 0x7f, 0x80, 0x85, 0x9b, 0x9f})
+        EXPECT_FALSE(Url::fromString(QStringLiteral("https://example.com/a") + QChar(unit)))
+            << static_cast<int>(unit);
+}
+
+TEST(Url, IsNotMadeOfABackslashWhereBrowsersLookForTheHost) {
+    for (const char *text :
+         {"https://evil.example\\@zoom.us/j/1", "https://zoom.us\\.evil.example/",
+          "https:\\\\evil.example/", "https:/\\evil.example/", "https://\\evil.example",
+          "https://user\\:secret@zoom.us", "\\\\evil.example"})
+        EXPECT_FALSE(Url::fromString(QString::fromLatin1(text))) << text;
+}
+
+TEST(Url, MayHoldABackslashBehindTheHost) {
+    for (const char *text :
+         {"https://example.com/a\\b", "https://example.com?a\\b", "https://example.com#a\\b"}) {
+        const auto url = Url::fromString(QString::fromLatin1(text));
+        ASSERT_TRUE(url) << text;
+        EXPECT_EQ(url->host(), QStringLiteral("example.com"));
+    }
+}
+
 } // namespace
 } // namespace vantrel
